@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/PrimitiveInfo.h"
 
 #include <QtCore/QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/TexParser.h"
 
 #include <algorithm>
