@@ -17,6 +17,7 @@
 #include "graph/ZeroSet.h"
 #include "support/RecordingPainter.h"
 #include "DragScene.h"
+#include "StreamingPainter.h"
 
 namespace {
 
@@ -108,14 +109,29 @@ BENCHMARK(BM_DragStep)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_Redraw(benchmark::State& state) {
     GraphManager graph;
     BuildDragScene(graph, int(state.range(0)));
+    long points = 0;
+    for (auto _ : state) {
+        StreamingPainter painter;
+        graph.draw(painter);
+        benchmark::DoNotOptimize(painter.sum);
+        points = painter.points;
+    }
+    state.counters["intersections"] = double(graph.intersections().size());
+    state.counters["points"] = double(points);
+}
+BENCHMARK(BM_Redraw)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same redraw kept shape by shape, as the tests record it.
+void BM_RedrawRecorded(benchmark::State& state) {
+    GraphManager graph;
+    BuildDragScene(graph, int(state.range(0)));
     for (auto _ : state) {
         testing_support::RecordingPainter painter;
         graph.draw(painter);
         benchmark::DoNotOptimize(painter.shapes.data());
     }
-    state.counters["intersections"] = double(graph.intersections().size());
 }
-BENCHMARK(BM_Redraw)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawRecorded)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The intersections after one curve of N moved, worked out afresh (0) or by the
 // cache that keeps the pairs of the curves that did not move (1): the drag

@@ -261,6 +261,6 @@ void GraphManager::draw(Painter& painter) {
     }
     drawStroke(painter, pen_.currentStroke());
     for (const Stroke& s : pen_.gesture().strokes) drawStroke(painter, s);
-    DrawIntersections(painter, intersections_.points());
+    DrawIntersections(painter, intersections_);
     painter.popTransform();
 }

@@ -454,6 +454,11 @@ const std::vector<PointF>& IntersectionCache::update(const EquationList& equatio
         stamps[k] = equations[k] ? equations[k]->shapeStamp() : 0;
         if (const auto it = wasAt.find(stamps[k]); equations[k] && it != wasAt.end()) previous[k] = it->second;
     }
+    // Nothing changed shape and nothing moved in the list: the points stand.
+    bool unchanged = n == before;
+    for (size_t k = 0; k < n && unchanged; ++k) unchanged = previous[k] == k;
+    if (unchanged) return points_;
+    pointsChanged();
     std::vector<std::vector<PointF>> pairs(n > 1 ? n * (n - 1) / 2 : 0);
     SampleCache cache(n);
     points_.clear();
@@ -473,13 +478,27 @@ const std::vector<PointF>& IntersectionCache::update(const EquationList& equatio
     return points_;
 }
 
+void IntersectionCache::pointsChanged() { shown_.valid = false; }
+
+const std::vector<PointF>& IntersectionCache::shown(double rx, double ry) const {
+    if (!shown_.valid || shown_.rx != rx || shown_.ry != ry) {
+        shown_.points = ShownDiscs(points_, rx, ry);
+        shown_.rx = rx;
+        shown_.ry = ry;
+        shown_.valid = true;
+    }
+    return shown_.points;
+}
+
 void IntersectionCache::clear() {
     stamps_.clear();
     pairs_.clear();
     points_.clear();
+    pointsChanged();
 }
 
-void DrawIntersections(Painter& painter, std::span<const PointF> points) {
+void DrawIntersections(Painter& painter, const IntersectionCache& intersections) {
     const ViewScale& v = painter.view();
-    DrawDiscMarkers(painter, points, 0.1 * v.scale * v.xZoom, 0.01f, ColorF(0.6f, 0, 0, 1), ColorF(1, 0, 0, 1), true);
+    const double rx = 0.1 * v.scale * v.xZoom, ry = 0.1 * v.scale * v.yZoom;
+    DrawDiscMarkers(painter, intersections.shown(rx, ry), rx, 0.01f, ColorF(0.6f, 0, 0, 1), ColorF(1, 0, 0, 1), true);
 }

@@ -31,14 +31,26 @@ public:
     const std::vector<PointF>& update(const EquationList& equations);
     // Those of the last update.
     const std::vector<PointF>& points() const { return points_; }
+    // Those whose markers of rx by ry graph units show (MathEx::ShownDiscs),
+    // kept until the points or the size change: the one list a repaint draws.
+    const std::vector<PointF>& shown(double rx, double ry) const;
     void clear();
 
 private:
+    void pointsChanged();
+
+    struct Shown {
+        bool valid = false;
+        double rx = 0, ry = 0;
+        std::vector<PointF> points;
+    };
+
     std::vector<uint64_t> stamps_;               // the curves of the last update, in list order
     std::vector<std::vector<PointF>> pairs_;     // their pairs i < j, row by row
     std::vector<PointF> points_;
+    mutable Shown shown_;
 };
 
-// The marker of one intersection point: a filled 12-gon of radius 0.1·scale
-// (scaled by the axis zooms), drawn dark red and then red.
-void DrawIntersections(Painter& painter, std::span<const PointF> points);
+// The markers of the intersection points: red discs of radius 0.1·scale
+// (scaled by the axis zooms), only those that show over the others.
+void DrawIntersections(Painter& painter, const IntersectionCache& intersections);

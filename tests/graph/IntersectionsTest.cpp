@@ -178,11 +178,14 @@ const MarkerCase kMarkers[] = {{1.0, 1.0, 1.0}, {1.3, 1.0, 1.0}, {2.0, 0.5, 1.5}
 // one shape of red discs of radius 0.1·scale·xZoom (the painter keeps them
 // round whatever the y zoom).
 TEST(IntersectionMarker, AllMarkersAsOneShapeOfRedDiscs) {
+    const EquationList lines = MakeEquations({"y=x", "y=4-x", "x=-1"});
+    IntersectionCache cache;
+    const std::vector<PointF> centres = cache.update(lines);
+    ASSERT_EQ(centres.size(), 3u);
     for (const MarkerCase& c : kMarkers) {
         RecordingPainter painter;
-        const std::vector<PointF> centres = {{2, -3}, {0, 0}, {-1, 5}};
-        painter.setView({c.scale, c.xZoom});
-        DrawIntersections(painter, centres);
+        painter.setView({c.scale, c.xZoom, c.yZoom});
+        DrawIntersections(painter, cache);
         ASSERT_EQ(painter.shapes.size(), 1u);
         const RecordedShape& p = painter.shapes[0];
         EXPECT_EQ(p.color, ColorF(1, 0, 0, 1));
@@ -229,6 +232,25 @@ TEST(IntersectionCache, GivesWhatAFreshComputationGivesAfterEveryChange) {
         }
         EXPECT_EQ(&cache.points(), &kept);
     }
+}
+
+// The markers drawn are worked out again whenever the points or the marker
+// size change: never those of an earlier list or zoom.
+TEST(IntersectionCache, ShownMarkersFollowThePointsAndTheSize) {
+    EquationList equations = MakeEquations({"y=x", "y=4-x", "y=x+0.01"});
+    IntersectionCache cache;
+    cache.update(equations);
+    // y = x and y = x + 0.01 run side by side: the crossings with y = 4 - x
+    // lie 0.005 apart, and at radius 0.1 neither marker hides the other.
+    EXPECT_EQ(cache.shown(0.1, 0.1).size(), 2u);
+    equations[2]->setEquation("y=-x");
+    EXPECT_EQ(cache.shown(0.1, 0.1).size(), 2u);  // not updated yet: the last points
+    cache.update(equations);
+    const std::vector<PointF> now = cache.shown(0.1, 0.1);
+    EXPECT_EQ(now, cache.points());
+    EXPECT_EQ(cache.shown(1e-3, 1e-3), cache.points());
+    cache.clear();
+    EXPECT_TRUE(cache.shown(0.1, 0.1).empty());
 }
 
 }  // namespace

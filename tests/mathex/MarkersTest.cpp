@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "mathex/Markers.h"
 #include "mathex/SmartNumber.h"
@@ -95,6 +97,82 @@ INSTANTIATE_TEST_SUITE_P(Rays, AngleArcTest,
                                            ArcCase{PointF(0, 2), PointF(2, 0), 0, 90},
                                            ArcCase{PointF(1, -1), PointF(1, 1), 315, 45},
                                            ArcCase{PointF(-1, 1), PointF(-1, -1), 135, 225}));
+
+// Markers of one colour left out where the others cover them: what shows is
+// the same union of discs, whatever the crowd.
+struct ShownCase {
+    const char* name;
+    std::vector<PointF> centres;
+    double rx, ry;
+    size_t mostShown;  // the crowded cases must lose most of their markers
+};
+
+std::vector<PointF> Crowd(int count, double width, double height, unsigned seed) {
+    std::vector<PointF> centres;
+    for (int k = 0; k < count; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        const double u = double((seed >> 8) & 0xFFFF) / 0xFFFF;
+        seed = seed * 1103515245u + 12345u;
+        const double v = double((seed >> 8) & 0xFFFF) / 0xFFFF;
+        centres.emplace_back(float(3 + u * width), float(-2 + v * height));
+    }
+    return centres;
+}
+
+class ShownDiscsTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownDiscsTest, LeaveOutOnlyDiscsTheKeptOnesCover) {
+    const ShownCase& c = GetParam();
+    const std::vector<PointF> shown = ShownDiscs(c.centres, c.rx, c.ry);
+    EXPECT_LE(shown.size(), c.mostShown);
+    // The shown ones in their order.
+    auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    size_t next = 0;
+    for (const PointF& p : c.centres)
+        if (next < shown.size() && same(p.x, shown[next].x) && same(p.y, shown[next].y)) ++next;
+    EXPECT_EQ(next, shown.size());
+    // Every point of every disc lies inside a shown one, a little smaller
+    // than drawn (as the screen's 12-gon is).
+    for (const PointF& centre : c.centres) {
+        if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) continue;
+        for (int ring = 0; ring <= 4; ++ring)
+            for (int k = 0; k < 24; ++k) {
+                const double a = kTwoPi * k / 24, f = ring / 4.0;
+                const double x = centre.x + f * c.rx * std::cos(a), y = centre.y + f * c.ry * std::sin(a);
+                bool covered = false;
+                for (const PointF& s : shown) {
+                    const double dx = (x - s.x) / (0.966 * c.rx), dy = (y - s.y) / (0.966 * c.ry);
+                    if (dx * dx + dy * dy <= 1 + 1e-9 || (s.x == centre.x && s.y == centre.y)) {
+                        covered = true;
+                        break;
+                    }
+                }
+                ASSERT_TRUE(covered) << "(" << x << ", " << y << ") of the disc at (" << centre.x << ", " << centre.y << ")";
+            }
+    }
+}
+
+const double kNaN = std::nan("");
+
+INSTANTIATE_TEST_SUITE_P(
+    Crowds, ShownDiscsTest,
+    ::testing::Values(ShownCase{"apart", {{0, 0}, {1, 0}, {0, -1}, {5, 5}}, 0.2, 0.2, 4},
+                      ShownCase{"on one spot", {{1, 1}, {1, 1}, {1, 1}}, 0.2, 0.2, 3},
+                      ShownCase{"crowded", Crowd(3000, 4, 3, 7), 0.2, 0.2, 1000},
+                      ShownCase{"crowded, y zoomed", Crowd(3000, 4, 12, 11), 0.2, 0.8, 1000},
+                      ShownCase{"one far away", [] {
+                                    std::vector<PointF> c = Crowd(500, 1, 1, 3);
+                                    c.emplace_back(1e30f, -1e30f);
+                                    return c;
+                                }(), 0.2, 0.2, 501},
+                      ShownCase{"not a number", {{kNaN, 0}, {0, 0}, {0, 0.01f}}, 0.2, 0.2, 3},
+                      ShownCase{"no size", Crowd(50, 1, 1, 5), 0, 0.2, 50}),
+    [](const ::testing::TestParamInfo<ShownCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace MathEx

@@ -132,6 +132,7 @@ private:
 
     void record(Shape shape, std::span<const PointF> points, double size = 0) {
         RecordedShape s{shape, {}, pen_.color, pen_.width, pen_, size, {}};
+        s.points.reserve(points.size());
         for (const PointF& p : points) s.points.push_back(Map(p.x, p.y));
         shapes.push_back(std::move(s));
     }
