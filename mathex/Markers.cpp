@@ -76,6 +76,7 @@ std::vector<PointF> ShownDiscs(std::span<const PointF> centres, double rx, doubl
         cy *= grow;
         columns = std::ceil((right - left) / cx);
         rows = std::ceil((top - bottom) / cy);
+        if (!(columns * rows <= 2 * kMaxCells)) return all;  // a box far longer than it is high
     }
     const int nx = int(columns), ny = int(rows);
     std::vector<uint8_t> solid(size_t(nx) * size_t(ny), 0);

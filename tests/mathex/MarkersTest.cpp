@@ -165,7 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     c.emplace_back(1e30f, -1e30f);
                                     return c;
                                 }(), 0.2, 0.2, 501},
-                      ShownCase{"not a number", {{kNaN, 0}, {0, 0}, {0, 0.01f}}, 0.2, 0.2, 3},
+                      ShownCase{"not a number", [] {
+                                    std::vector<PointF> c = Crowd(3000, 4, 3, 13);
+                                    c.insert(c.begin() + 5, PointF(float(kNaN), 0));
+                                    c.emplace_back(3.5f, float(kNaN));
+                                    return c;
+                                }(), 0.2, 0.2, 1000},
                       ShownCase{"no size", Crowd(50, 1, 1, 5), 0, 0.2, 50}),
     [](const ::testing::TestParamInfo<ShownCase>& info) {
         std::string name = info.param.name;
