@@ -101,6 +101,11 @@ void GlPainter::setPen(const Pen& pen)
     glEnable(GL_LINE_STIPPLE);
 }
 
+void GlPainter::BlendOver()
+{
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void GlPainter::draw(unsigned mode, std::span<const PointF> points)
 {
     if (points.empty())
@@ -447,7 +452,7 @@ PixelSize GlPainter::equationImage(const std::string& latex, PointF corner)
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BlendOver();
     glRasterPos2d(corner.x, corner.y);
     glDrawPixels(width, height, GL_ALPHA, GL_UNSIGNED_BYTE, coverage);
     glPopClientAttrib();

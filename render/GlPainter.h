@@ -69,6 +69,13 @@ public:
     // from a pattern give that pattern back.
     static void StippleOf(const Pen& pen, int& factor, uint16_t& pattern);
 
+    // Blending as paint goes over paper: colours by their alpha, while the
+    // picture's own alpha only grows. The window is composed onto the screen
+    // by that alpha, and a PNG keeps it: blended like the colours, a
+    // half-transparent grey marker drawn twice left the paper 62 % opaque
+    // there, and came out almost white.
+    static void BlendOver();
+
 private:
     // One draw call over the points (vertex arrays: a marker-laden graph is
     // drawn in a handful of calls, not one per marker).

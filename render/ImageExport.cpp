@@ -75,7 +75,7 @@ QImage CaptureGraphImage(GraphManager& graph, int width, int height, double devi
     glClearColor(1, 1, 1, 1);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    GlPainter::BlendOver();
 
     GlPainter painter;
     DrawGraphFrame(graph, painter, devicePixelRatio);

@@ -135,7 +135,7 @@ void CKVRView::initializeGL()
     glClearDepth(1.0);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    GlPainter::BlendOver();
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_ALWAYS, 0.0f);
     glEnable(GL_LINE_SMOOTH);

@@ -11,6 +11,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include "graph/AttribPoint.h"
 #include "graph/EquationObject.h"
 #include "graph/GraphManager.h"
 #include "render/ImageExport.h"
@@ -127,6 +128,31 @@ TEST(ImageExport, CleanPictureHidesGridLabelsAndSelectionThenRestoresThem) {
     for (bool b : Ink(clean)) cleanInk += b;
     for (bool b : Ink(shown)) shownInk += b;
     EXPECT_GT(shownInk, cleanInk + 200) << "the screen picture has grid lines the export leaves out";
+}
+
+// A translucent mark (the grey attribute point, half-grey drawn twice)
+// darkens the paper and leaves it opaque: the window is put on the screen by
+// its picture's alpha and a PNG keeps it, and blended like the colours that
+// alpha fell to 62 % under the point, which then came out almost white.
+TEST(ImageExport, TranslucentMarksLeaveThePictureOpaque) {
+    GraphManager graph;
+    EquationObject* line = graph.addEquationFromText("y = 0.5");
+    ASSERT_NE(line, nullptr);
+    AttribPoint grey(line);  // a new point's style: the grey disc
+    grey.setPosition(2.5f, 0.5f);
+    line->addAttribPoint(grey);
+    graph.setClientSize(200, 150);
+    const PointF centre = graph.viewport().graphToScreen(2.5, 0.5);
+    std::string error;
+    const QImage image = CaptureGraphImage(graph, 200, 150, 1.0, &error);
+    if (image.isNull()) GTEST_SKIP() << error;
+    long seeThrough = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) seeThrough += image.pixelColor(x, y).alpha() != 255;
+    EXPECT_EQ(seeThrough, 0);
+    const QColor inside = image.pixelColor(int(std::lround(centre.x)), int(std::lround(centre.y)) - 2);
+    EXPECT_NEAR(inside.red(), 159, 16);  // 62.5 % of white: half grey over half grey over white
+    EXPECT_EQ(inside.alpha(), 255);
 }
 
 TEST(ImageExport, UnwritableFileIsReported) {
