@@ -38,7 +38,7 @@ constexpr double kNameCapital = 14.0;
 constexpr int kMaxGridLines = 100000;
 
 const ColorF kBlack(0.0f, 0.0f, 0.0f, 1.0f);
-const ColorF kGridColor(0.2f, 0.2f, 0.2f, 0.5f);
+const ColorF kGridColor(0.2f, 0.2f, 0.2f, 0.2f);
 const ColorF kPageGridColor(0.8f, 0.8f, 0.8f);
 constexpr float kAxisWidth = 1.0f, kGridWidth = 0.5f;
 

@@ -434,7 +434,7 @@ TEST_P(ViewportRasterGrid, UnitLinesFromEdgeToEdge) {
     ASSERT_EQ(s.shapes.size(), 1u);
     const RecordedShape& grid = s.shapes[0];
     EXPECT_EQ(grid.shape, Shape::Segments);
-    EXPECT_EQ(grid.color, ColorF(0.2f, 0.2f, 0.2f, 0.5f));
+    EXPECT_EQ(grid.color, ColorF(0.2f, 0.2f, 0.2f, 0.2f));
     EXPECT_FLOAT_EQ(grid.lineWidth, 0.5f);
     const RectF r = v.visibleRect();
     // The view's corners are where the window's corners are.
@@ -532,7 +532,7 @@ TEST_P(ViewportRasterAxes, AxesArrowheadsAndLabelsBeforeTheGrid) {
     EXPECT_TRUE(v.hitYArrow(yInside));
 
     EXPECT_EQ(s.shapes[3].shape, Shape::Segments) << "grid after the axes";
-    EXPECT_EQ(s.shapes[3].color, ColorF(0.2f, 0.2f, 0.2f, 0.5f));
+    EXPECT_EQ(s.shapes[3].color, ColorF(0.2f, 0.2f, 0.2f, 0.2f));
 
     // The names: capitals 14 pixels high, "x" above its axis and left of the
     // arrowhead, "y" right of its axis and below the arrowhead (the numbers

@@ -393,8 +393,9 @@ TEST(GlPainterStipple, PatternsSurviveTheWayThroughAPen)
         uint16_t pattern = 0;
         GlPainter::StippleOf(Pen::Patterned(ColorF(0, 0, 0), 1, c.pattern, c.factor), factor, pattern);
         EXPECT_EQ(pattern, c.pattern) << std::hex << c.pattern;
-        if (c.pattern != Painter::kSolid)
+        if (c.pattern != Painter::kSolid) {
             EXPECT_EQ(factor, c.factor) << std::hex << c.pattern;
+        }
     }
     // No bit set would draw nothing at all: such a line is drawn solid.
     EXPECT_TRUE(Pen::Patterned(ColorF(0, 0, 0), 1, 0).solid());

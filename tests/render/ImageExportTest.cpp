@@ -54,12 +54,14 @@ TEST(ImageExport, LowerLeftOfTheGlPictureIsTheLastRowFirstColumn) {
 }
 
 // Non-white pixels of a picture.
-std::vector<bool> Ink(const QImage& image) {
+// Pixels darker than `below` in some channel: 160 finds the strokes, a value
+// near 255 also finds the light grid.
+std::vector<bool> Ink(const QImage& image, int below = 160) {
     std::vector<bool> ink(size_t(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c(image.pixel(x, y));
-            ink[size_t(y) * image.width() + x] = c.red() < 160 || c.green() < 160 || c.blue() < 160;
+            ink[size_t(y) * image.width() + x] = c.red() < below || c.green() < below || c.blue() < below;
         }
     return ink;
 }
@@ -125,8 +127,8 @@ TEST(ImageExport, CleanPictureHidesGridLabelsAndSelectionThenRestoresThem) {
 
     const QImage shown = CaptureGraphImage(graph, 200, 150);
     long cleanInk = 0, shownInk = 0;
-    for (bool b : Ink(clean)) cleanInk += b;
-    for (bool b : Ink(shown)) shownInk += b;
+    for (bool b : Ink(clean, 245)) cleanInk += b;
+    for (bool b : Ink(shown, 245)) shownInk += b;
     EXPECT_GT(shownInk, cleanInk + 200) << "the screen picture has grid lines the export leaves out";
 }
 
