@@ -5,6 +5,7 @@
 // and keeps no GL objects, so one instance may serve any number of frames.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,4 +104,20 @@ private:
     float lineWidth_ = 1.0f;
     std::vector<PointF> scratch_;     // markers' vertices, kept between frames
     std::vector<unsigned> indices_;  // and their triangles or rim segments
+    // A filled disc's coverage, one texel a device pixel, for the radius it
+    // was worked out for: markers come by the thousand at one size.
+    struct DiscSprite {
+        double radius = -1;
+        int side = 0;
+        std::vector<unsigned char> coverage;
+    } sprite_;
+    const DiscSprite& sprite(double pixelRadius);
+    // Filled discs of a sprite's size, textured: a point sprite each (one
+    // vertex where the polygon took thirteen) or, where a disc reaches past
+    // the view or the clip, a square of two triangles. False when the disc
+    // is too large or too small for a sprite.
+    bool spriteDiscs(std::span<const PointF> centres, double rx, double ry, double pixelRadius, const RectF& view);
+    std::vector<PointF> spritePoints_, spriteSquares_, spriteCorners_;
+    // The clip rectangle in graph units while one is set.
+    std::optional<RectF> clip_;
 };

@@ -378,6 +378,80 @@ TEST_F(GlPainterTest, DiscsAreDrawnAllAtOnceAndRound)
     EXPECT_GT(rimInk, 0) << "the rim is 20 pixels from its centre";
 }
 
+// Filled discs of every size are round: from a dot of a pixel and a half
+// through marker sizes to a disc of sixty pixels.
+TEST_F(GlPainterTest, FilledDiscsAreRoundAtEverySize)
+{
+    for (const double radius : {0.15, 0.45, 1.0, 3.0, 6.0}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        const PointF centre(0.05f, 0.05f);  // a pixel's centre
+        painter_.discs({&centre, 1}, radius, true);
+        capture();
+        const int inside = int(radius * 10 * 0.6), outside = int(std::ceil(radius * 10 * 1.3)) + 1;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+            EXPECT_TRUE(isInk(pixel(100 + dx * inside, 100 + dy * inside))) << "radius " << radius;
+            EXPECT_TRUE(isBackground(pixel(100 + dx * outside, 100 + dy * outside))) << "radius " << radius;
+        }
+        // Round, not square: the corner of the square around it is paper.
+        const int corner = int(std::ceil(radius * 10 * 0.75));
+        if (radius * 10 > 2) {
+            EXPECT_TRUE(isBackground(pixel(100 + corner, 100 + corner))) << "radius " << radius;
+        }
+    }
+}
+
+// A marker that reaches past the edge of the view or of the clip rectangle
+// shows the part inside, cut where the edge is: not dropped because its
+// centre lies outside, and not spilling over a clip its centre lies within.
+TEST_F(GlPainterTest, DiscsAreCutAtTheViewAndTheClip)
+{
+    const PointF pastTheRight(10.3f, 5.05f), nearTheRight(9.55f, -5.05f);
+    painter_.discs({&pastTheRight, 1}, 0.5, true);
+    painter_.discs({&nearTheRight, 1}, 0.5, true);
+    painter_.setClipRect(RectF(10.0f, -10.0f, -10.0f, -5.0f));  // top, bottom, left, right
+    const PointF astride(-5.05f, 0.05f);
+    painter_.discs({&astride, 1}, 0.5, true);
+    painter_.clearClip();
+    capture();
+    EXPECT_TRUE(isInk(at(9.95, 5.05))) << "the part of the disc past the edge that is in view";
+    EXPECT_TRUE(isInk(at(9.95, -5.05)));
+    EXPECT_TRUE(isInk(at(9.15, -5.05)));
+    EXPECT_TRUE(isInk(at(-5.35, 0.05))) << "inside the clip";
+    EXPECT_TRUE(isBackground(at(-4.85, 0.05))) << "past the clip";
+    EXPECT_TRUE(isBackground(at(-4.65, 0.05)));
+}
+
+// Blended, a marker's edge is smoothed by how much of each pixel it covers,
+// and what it covers wholly is its full colour; unblended, every pixel is
+// either the marker's or the paper's.
+TEST_F(GlPainterTest, BlendedDiscsHaveSmoothEdges)
+{
+    for (const bool blended : {false, true}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (blended) {
+            glEnable(GL_BLEND);
+            GlPainter::BlendOver();
+        }
+        painter_.setPen(Pen(ColorF(1, 0, 0), 1.0f));
+        const PointF centre(0.0f, 0.0f);
+        painter_.discs({&centre, 1}, 0.45, true);
+        glDisable(GL_BLEND);
+        capture();
+        int between = 0;
+        for (int row = 90; row < 110; ++row)
+            for (int column = 90; column < 110; ++column) {
+                const Rgba p = pixel(column, row);
+                between += !isRed(p) && !isBackground(p);
+            }
+        EXPECT_TRUE(isRed(pixel(100, 100)));
+        if (blended) {
+            EXPECT_GT(between, 8) << "the edge is smoothed";
+        } else {
+            EXPECT_EQ(between, 0);
+        }
+    }
+}
+
 // Documents keep line patterns as 16 bits; OpenGL draws them as such. A
 // pattern that goes to a pen and back is the pattern it was, so the screen
 // draws what it always drew.
