@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "render/GL.h"
+#include "render/SimplifyPolyline.h"
 #include "render/StrokeFont.h"
 #include "render/Typesetter.h"
 
@@ -118,6 +119,25 @@ void GlPainter::draw(unsigned mode, std::span<const PointF> points)
 
 void GlPainter::polyline(std::span<const PointF> points, bool closed)
 {
+    // A lone point draws nothing, and functions steeper than the jump that
+    // splits a piece leave hundreds of them above and below the view.
+    if (points.size() < 2)
+        return;
+    // A curve's samples are closer than its bends need on screen: points
+    // within a fifth of a pixel of the line that skips them are left out.
+    constexpr size_t kWorthThinning = 16;
+    constexpr double kTolerance = 0.2;
+    if (points.size() >= kWorthThinning) {
+        const WindowMapping map;
+        double ox = 0, oy = 0, oz = 0, xx = 0, xy = 0, xz = 0, yx = 0, yy = 0, yz = 0;
+        if (map.toWindow(0.0, 0.0, ox, oy, oz) && map.toWindow(1.0, 0.0, xx, xy, xz) &&
+            map.toWindow(0.0, 1.0, yx, yy, yz)) {
+            const PixelMapping pixels{xx - ox, yx - ox, ox, xy - oy, yy - oy, oy};
+            SimplifyPolyline(points, pixels, kTolerance, thinned_);
+            draw(closed ? GL_LINE_LOOP : GL_LINE_STRIP, thinned_);
+            return;
+        }
+    }
     draw(closed ? GL_LINE_LOOP : GL_LINE_STRIP, points);
 }
 

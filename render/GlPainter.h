@@ -104,6 +104,7 @@ private:
     float lineWidth_ = 1.0f;
     std::vector<PointF> scratch_;     // markers' vertices, kept between frames
     std::vector<unsigned> indices_;  // and their triangles or rim segments
+    std::vector<PointF> thinned_;    // a polyline's points that show
     // A filled disc's coverage, one texel a device pixel, for the radius it
     // was worked out for: markers come by the thousand at one size.
     struct DiscSprite {
