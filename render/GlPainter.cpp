@@ -5,6 +5,7 @@
 #include <array>
 #include <list>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "render/GL.h"
@@ -399,6 +400,10 @@ bool GlPainter::spriteDiscs(std::span<const PointF> centres, double rx, double r
     // (a sprite's coverage would leave it pale).
     constexpr double kSmallestSprite = 2.0, kLargestSprite = 48.0;
     if (!(pixelRadius >= kSmallestSprite && pixelRadius <= kLargestSprite))
+        return false;
+    // Point sprites and textures of any side came with OpenGL 2.0.
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version || std::atoi(version) < 2)
         return false;
     if (centres.empty())
         return true;
