@@ -5,7 +5,6 @@
 #include <array>
 #include <list>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "render/GL.h"
@@ -334,7 +333,16 @@ void GlPainter::discs(std::span<const PointF> centres, double radius, bool fille
             for (const PointF& c : centres)
                 if (shows(c))
                     scratch_.push_back(c);
-            if (spriteDiscs(scratch_, rx, ry, std::hypot(ex - ox, ey - oy), view))
+            // A point is kept or dropped whole by its centre, and clip planes
+            // do not cut it: the sprites must know where the view and the clip end.
+            RectF inner = view;
+            if (clip_) {
+                inner.left = std::max(inner.left, clip_->left);
+                inner.right = std::min(inner.right, clip_->right);
+                inner.bottom = std::max(inner.bottom, clip_->bottom);
+                inner.top = std::min(inner.top, clip_->top);
+            }
+            if (sprites_.draw(scratch_, rx, ry, std::hypot(ex - ox, ey - oy), inner))
                 return;
         }
     }
@@ -363,133 +371,6 @@ void GlPainter::discs(std::span<const PointF> centres, double radius, bool fille
     glVertexPointer(2, GL_FLOAT, sizeof(PointF), scratch_.data());
     glDrawElements(filled ? GL_TRIANGLES : GL_LINES, GLsizei(indices_.size()), GL_UNSIGNED_INT, indices_.data());
     glDisableClientState(GL_VERTEX_ARRAY);
-}
-
-const GlPainter::DiscSprite& GlPainter::sprite(double pixelRadius)
-{
-    if (sprite_.radius == pixelRadius)
-        return sprite_;
-    // The part of each texel inside the circle, from 4 × 4 samples; a texel
-    // of margin all round keeps the edge off the square's border.
-    constexpr int kSamples = 4;
-    const int side = 2 * (int(std::ceil(pixelRadius)) + 1);
-    const double middle = side / 2.0, r2 = pixelRadius * pixelRadius;
-    sprite_.coverage.assign(size_t(side) * side, 0);
-    for (int j = 0; j < side; ++j)
-        for (int i = 0; i < side; ++i) {
-            int inside = 0;
-            for (int sj = 0; sj < kSamples; ++sj)
-                for (int si = 0; si < kSamples; ++si) {
-                    const double x = i + (si + 0.5) / kSamples - middle;
-                    const double y = j + (sj + 0.5) / kSamples - middle;
-                    inside += x * x + y * y <= r2;
-                }
-            sprite_.coverage[size_t(j) * side + i] =
-                (unsigned char)((inside * 255 + kSamples * kSamples / 2) / (kSamples * kSamples));
-        }
-    sprite_.side = side;
-    sprite_.radius = pixelRadius;
-    return sprite_;
-}
-
-bool GlPainter::spriteDiscs(std::span<const PointF> centres, double rx, double ry, double pixelRadius,
-                            const RectF& view)
-{
-    // Past these a disc is drawn as a polygon: a large one is as cheap either
-    // way, and a dot of a pixel or two keeps the weight multisampling gives it
-    // (a sprite's coverage would leave it pale).
-    constexpr double kSmallestSprite = 2.0, kLargestSprite = 48.0;
-    if (!(pixelRadius >= kSmallestSprite && pixelRadius <= kLargestSprite))
-        return false;
-    // Point sprites and textures of any side came with OpenGL 2.0.
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (!version || std::atoi(version) < 2)
-        return false;
-    if (centres.empty())
-        return true;
-    const DiscSprite& disc = sprite(pixelRadius);
-    // The square reaches the sprite's margin: half its side in pixels.
-    const double reach = disc.side / 2.0 / pixelRadius;
-    const float hx = float(rx * reach), hy = float(ry * reach);
-
-    // A point is kept or dropped whole by its centre, and clip planes do not
-    // cut it: a disc that reaches past the view or the clip is a square of
-    // two triangles instead, which both cut exactly.
-    GLfloat aliased[2] = {1, 1}, smooth[2] = {1, 1};
-    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, aliased);
-    glGetFloatv(GL_SMOOTH_POINT_SIZE_RANGE, smooth);
-    const bool points = disc.side <= std::min(aliased[1], smooth[1]);
-    RectF inner = view;
-    if (clip_) {
-        inner.left = std::max(inner.left, clip_->left);
-        inner.right = std::min(inner.right, clip_->right);
-        inner.bottom = std::max(inner.bottom, clip_->bottom);
-        inner.top = std::min(inner.top, clip_->top);
-    }
-    spritePoints_.clear();
-    spriteSquares_.clear();
-    spriteCorners_.clear();
-    for (const PointF& c : centres) {
-        if (points && c.x - hx >= inner.left && c.x + hx <= inner.right && c.y - hy >= inner.bottom &&
-            c.y + hy <= inner.top) {
-            spritePoints_.push_back(c);
-            continue;
-        }
-        const PointF corners[4] = {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}};
-        const PointF uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int k : {0, 1, 2, 0, 2, 3}) {
-            spriteSquares_.push_back(corners[k]);
-            spriteCorners_.push_back(uv[k]);
-        }
-    }
-
-    // Blended, the sprite's coverage smooths the edge; unblended, a texel
-    // half covered or more is ink, as a polygon inks a pixel by its centre.
-    const bool blended = glIsEnabled(GL_BLEND);
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_POINT_BIT);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT | GL_CLIENT_VERTEX_ARRAY_BIT);
-    // A texture of the context drawn in, made and let go here: the painter
-    // outlives contexts (the view's, each picture's), a texture would not.
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, disc.side, disc.side, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 disc.coverage.data());
-    // One texel a pixel, taken whole: the disc stays sharp.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, blended ? 0.0f : 0.5f);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    if (!spritePoints_.empty()) {
-        // A point sprite is the square around its centre with the texture
-        // across it: one vertex a disc.
-        glEnable(GL_POINT_SPRITE);
-        glDisable(GL_POINT_SMOOTH);
-        glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_TRUE);
-        glPointSize(float(disc.side));
-        glVertexPointer(2, GL_FLOAT, sizeof(PointF), spritePoints_.data());
-        glDrawArrays(GL_POINTS, 0, GLsizei(spritePoints_.size()));
-        glDisable(GL_POINT_SPRITE);
-    }
-    if (!spriteSquares_.empty()) {
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glVertexPointer(2, GL_FLOAT, sizeof(PointF), spriteSquares_.data());
-        glTexCoordPointer(2, GL_FLOAT, sizeof(PointF), spriteCorners_.data());
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(spriteSquares_.size()));
-    }
-    glPopClientAttrib();
-    glPopAttrib();
-    glDeleteTextures(1, &texture);
-    return true;
 }
 
 void GlPainter::setClipRect(const RectF& rect)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Painter.h"
+#include "render/DiscSprite.h"
 #include "render/LabelBitmap.h"
 
 class GlPainter : public Painter {
@@ -105,20 +106,7 @@ private:
     std::vector<PointF> scratch_;     // markers' vertices, kept between frames
     std::vector<unsigned> indices_;  // and their triangles or rim segments
     std::vector<PointF> thinned_;    // a polyline's points that show
-    // A filled disc's coverage, one texel a device pixel, for the radius it
-    // was worked out for: markers come by the thousand at one size.
-    struct DiscSprite {
-        double radius = -1;
-        int side = 0;
-        std::vector<unsigned char> coverage;
-    } sprite_;
-    const DiscSprite& sprite(double pixelRadius);
-    // Filled discs of a sprite's size, textured: a point sprite each (one
-    // vertex where the polygon took thirteen) or, where a disc reaches past
-    // the view or the clip, a square of two triangles. False when the disc
-    // is too large or too small for a sprite.
-    bool spriteDiscs(std::span<const PointF> centres, double rx, double ry, double pixelRadius, const RectF& view);
-    std::vector<PointF> spritePoints_, spriteSquares_, spriteCorners_;
+    DiscSprite sprites_;  // filled markers
     // The clip rectangle in graph units while one is set.
     std::optional<RectF> clip_;
 };
