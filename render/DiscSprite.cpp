@@ -11,10 +11,11 @@ void DiscSprite::cover(double pixelRadius)
 {
     if (radius_ == pixelRadius)
         return;
-    // The part of each texel inside the circle, from 4 × 4 samples; a texel
-    // of margin all round keeps the edge off the square's border.
+    // The part of each texel inside the circle, from 4 × 4 samples, on the
+    // smallest square of whole texels around it: every texel of the square
+    // is a fragment to shade, for each of thousands of markers.
     constexpr int kSamples = 4;
-    const int side = 2 * (int(std::ceil(pixelRadius)) + 1);
+    const int side = 2 * int(std::ceil(pixelRadius));
     const double middle = side / 2.0, r2 = pixelRadius * pixelRadius;
     coverage_.assign(size_t(side) * side, 0);
     for (int j = 0; j < side; ++j)
@@ -48,7 +49,7 @@ bool DiscSprite::draw(std::span<const PointF> centres, double rx, double ry, dou
     if (centres.empty())
         return true;
     cover(pixelRadius);
-    // The square reaches the sprite's margin: half its side in pixels.
+    // The square reaches the sprite's edge: half its side in pixels.
     const double reach = side_ / 2.0 / pixelRadius;
     const float hx = float(rx * reach), hy = float(ry * reach);
 
