@@ -116,7 +116,16 @@ bool OnPieces(const EquationObject& e, PointF p, double tolerance) {
     for (const Stroke& piece : e.pieces()) {
         for (size_t k = 0; k < piece.size(); ++k) {
             const PointF a = piece[k], b = k + 1 < piece.size() ? piece[k + 1] : piece[k];
-            const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            // Neither test below can pass further from the segment than the
+            // tolerance or π/4 of its length (less than 0.79 of |dx| + |dy|):
+            // a point that far outside its box is passed by before it costs a
+            // square root. Most segments of a curve are far from any crossing.
+            const double reach = std::max(1.01 * tolerance, 0.79 * (std::abs(dx) + std::abs(dy)));
+            if (p.x < std::min(a.x, b.x) - reach || p.x > std::max(a.x, b.x) + reach ||
+                p.y < std::min(a.y, b.y) - reach || p.y > std::max(a.y, b.y) + reach)
+                continue;
+            const double length2 = dx * dx + dy * dy;
             const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
             const double distance = std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
             if (distance <= tolerance) return true;
