@@ -18,6 +18,13 @@
 
 using namespace MathEx;
 
+// A curve y = f(x) sampled once for all its pairs: each piece's own abscissas, and
+// more between them where they are sparse (a line is drawn from two points: a
+// touch needs samples on both sides), with f at each.
+struct CurveSamples {
+    std::vector<std::vector<double>> xs, ys;
+};
+
 namespace {
 
 bool IsPolynomialCurve(const EquationObject& e) {
@@ -168,12 +175,7 @@ void AddOnce(std::vector<PointF>& found, PointF p, double tolerance) {
     found.push_back(p);
 }
 
-// A curve y = f(x) sampled once for all its pairs: each piece's own abscissas, and
-// more between them where they are sparse (a line is drawn from two points: a
-// touch needs samples on both sides), with f at each.
-struct Samples {
-    std::vector<std::vector<double>> xs, ys;
-};
+using Samples = CurveSamples;
 
 Samples SampleExplicit(const EquationObject& f) {
     Samples s;
@@ -376,17 +378,34 @@ void ImplicitAgainstImplicit(const EquationObject& a, const EquationObject& b, d
         }
 }
 
-// Samples of the curves y = f(x), made once per equation on first use.
+using KeptSamples = std::unordered_map<uint64_t, std::shared_ptr<const CurveSamples>>;
+
+// Samples of the curves y = f(x), made once per equation on first use, or
+// taken from those an earlier update kept for the same shape.
 class SampleCache {
 public:
-    explicit SampleCache(size_t equations) : samples_(equations) {}
+    explicit SampleCache(size_t equations, const KeptSamples* kept = nullptr) : samples_(equations), kept_(kept) {}
     const Samples& of(size_t i, const EquationObject& e) {
-        if (!samples_[i]) samples_[i] = SampleExplicit(e);
+        if (!samples_[i] && kept_)
+            if (const auto it = kept_->find(e.shapeStamp()); it != kept_->end()) samples_[i] = it->second;
+        if (!samples_[i]) samples_[i] = std::make_shared<const CurveSamples>(SampleExplicit(e));
         return *samples_[i];
+    }
+    // What to keep for the curves of `stamps`: the samples this search used,
+    // and those kept before for curves it did not need.
+    KeptSamples keep(const std::vector<uint64_t>& stamps) const {
+        KeptSamples next;
+        for (size_t k = 0; k < stamps.size() && k < samples_.size(); ++k) {
+            if (samples_[k]) next.emplace(stamps[k], samples_[k]);
+            else if (kept_)
+                if (const auto it = kept_->find(stamps[k]); it != kept_->end()) next.emplace(*it);
+        }
+        return next;
     }
 
 private:
-    std::vector<std::optional<Samples>> samples_;
+    std::vector<std::shared_ptr<const CurveSamples>> samples_;
+    const KeptSamples* kept_;
 };
 
 void AddSampledIntersections(size_t i, const EquationObject& first, size_t j, const EquationObject& second,
@@ -469,7 +488,7 @@ const std::vector<PointF>& IntersectionCache::update(const EquationList& equatio
     if (unchanged) return points_;
     pointsChanged();
     std::vector<std::vector<PointF>> pairs(n > 1 ? n * (n - 1) / 2 : 0);
-    SampleCache cache(n);
+    SampleCache cache(n, &samples_);
     points_.clear();
     for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 1; j < n; ++j) {
@@ -482,6 +501,7 @@ const std::vector<PointF>& IntersectionCache::update(const EquationList& equatio
                 AddIntersections(equations, i, j, cache, pair);
             points_.insert(points_.end(), pair.begin(), pair.end());
         }
+    samples_ = cache.keep(stamps);
     stamps_ = std::move(stamps);
     pairs_ = std::move(pairs);
     return points_;
@@ -501,6 +521,7 @@ const std::vector<PointF>& IntersectionCache::shown(double rx, double ry) const 
 
 void IntersectionCache::clear() {
     stamps_.clear();
+    samples_.clear();
     pairs_.clear();
     points_.clear();
     pointsChanged();

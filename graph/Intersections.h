@@ -2,6 +2,8 @@
 #pragma once
 // Intersection points of the curves on the graph and their markers.
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/PointF.h"
@@ -25,6 +27,8 @@ std::vector<PointF> ComputeIntersections(const EquationList& equations);
 // only when one of its curves changed shape (EquationObject::shapeStamp), so a
 // drag of one curve among n costs n − 1 pairs, not n²/2, and a repaint that
 // changed no curve costs none.
+struct CurveSamples;
+
 class IntersectionCache {
 public:
     // The intersections of `equations`, as ComputeIntersections gives them.
@@ -46,6 +50,9 @@ private:
     };
 
     std::vector<uint64_t> stamps_;               // the curves of the last update, in list order
+    // The samples of the curves y = f(x) that were searched, by shape: a
+    // drag changes one curve, and the others are not sampled again.
+    std::unordered_map<uint64_t, std::shared_ptr<const CurveSamples>> samples_;
     std::vector<std::vector<PointF>> pairs_;     // their pairs i < j, row by row
     std::vector<PointF> points_;
     mutable Shown shown_;
