@@ -336,11 +336,19 @@ void GlPainter::discs(std::span<const PointF> centres, double radius, bool fille
             // A point is kept or dropped whole by its centre, and clip planes
             // do not cut it: the sprites must know where the view and the clip end.
             RectF inner = view;
-            if (clip_) {
-                inner.left = std::max(inner.left, clip_->left);
-                inner.right = std::min(inner.right, clip_->right);
-                inner.bottom = std::max(inner.bottom, clip_->bottom);
-                inner.top = std::min(inner.top, clip_->top);
+            if (clipped_) {
+                // The planes stay where they were set in the window, under
+                // whatever transform was current then.
+                double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+                if (clipWindow_ && map.toGraph((*clipWindow_)[0], (*clipWindow_)[1], 0.5, cx0, cy0) &&
+                    map.toGraph((*clipWindow_)[2], (*clipWindow_)[3], 0.5, cx1, cy1)) {
+                    inner.left = std::max(inner.left, float(std::min(cx0, cx1)));
+                    inner.right = std::min(inner.right, float(std::max(cx0, cx1)));
+                    inner.bottom = std::max(inner.bottom, float(std::min(cy0, cy1)));
+                    inner.top = std::min(inner.top, float(std::max(cy0, cy1)));
+                } else {
+                    inner = RectF(-HUGE_VALF, HUGE_VALF, HUGE_VALF, -HUGE_VALF);  // nothing is surely inside
+                }
             }
             if (sprites_.draw(scratch_, rx, ry, std::hypot(ex - ox, ey - oy), inner))
                 return;
@@ -391,14 +399,20 @@ void GlPainter::setClipRect(const RectF& rect)
         glClipPlane(GL_CLIP_PLANE0 + i, planes[i]);
         glEnable(GL_CLIP_PLANE0 + i);
     }
-    clip_ = RectF(float(top), float(bottom), float(left), float(right));
+    clipped_ = true;
+    clipWindow_.reset();
+    const WindowMapping map;
+    double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    if (map.toWindow(left, bottom, x0, y0, z0) && map.toWindow(right, top, x1, y1, z1))
+        clipWindow_ = {x0, y0, x1, y1};
 }
 
 void GlPainter::clearClip()
 {
     for (int i = 0; i < 4; ++i)
         glDisable(GL_CLIP_PLANE0 + i);
-    clip_.reset();
+    clipped_ = false;
+    clipWindow_.reset();
 }
 
 void GlPainter::pushTransform(double dx, double dy, double sx, double sy)

@@ -3,6 +3,7 @@
 // Painter drawn with OpenGL 1.1 (vertex arrays, one draw call a shape) and GLU in whatever context is
 // current (the graph view's, or a headless EglContext). It owns no context
 // and keeps no GL objects, so one instance may serve any number of frames.
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -107,6 +108,8 @@ private:
     std::vector<unsigned> indices_;  // and their triangles or rim segments
     std::vector<PointF> thinned_;    // a polyline's points that show
     DiscSprite sprites_;  // filled markers
-    // The clip rectangle in graph units while one is set.
-    std::optional<RectF> clip_;
+    // Whether a clip rectangle is set, and its corners in window pixels
+    // (none when they could not be worked out).
+    bool clipped_ = false;
+    std::optional<std::array<double, 4>> clipWindow_;
 };

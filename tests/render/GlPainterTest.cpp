@@ -411,6 +411,12 @@ TEST_F(GlPainterTest, DiscsAreCutAtTheViewAndTheClip)
     painter_.setClipRect(RectF(10.0f, -10.0f, -10.0f, -5.0f));  // top, bottom, left, right
     const PointF astride(-5.05f, 0.05f);
     painter_.discs({&astride, 1}, 0.5, true);
+    // The clip stays where it was set when the frame then moves: this disc
+    // lies two units further right than its coordinates say, astride it too.
+    painter_.pushTransform(2.0, 0.0, 1.0, 1.0);
+    const PointF moved(-7.05f, 5.05f);
+    painter_.discs({&moved, 1}, 0.5, true);
+    painter_.popTransform();
     painter_.clearClip();
     capture();
     EXPECT_TRUE(isInk(at(9.95, 5.05))) << "the part of the disc past the edge that is in view";
@@ -419,6 +425,8 @@ TEST_F(GlPainterTest, DiscsAreCutAtTheViewAndTheClip)
     EXPECT_TRUE(isInk(at(-5.35, 0.05))) << "inside the clip";
     EXPECT_TRUE(isBackground(at(-4.85, 0.05))) << "past the clip";
     EXPECT_TRUE(isBackground(at(-4.65, 0.05)));
+    EXPECT_TRUE(isInk(at(-5.35, 5.05))) << "inside the clip, the frame moved";
+    EXPECT_TRUE(isBackground(at(-4.85, 5.05))) << "past the clip, the frame moved";
 }
 
 // Blended, a marker's edge is smoothed by how much of each pixel it covers,
