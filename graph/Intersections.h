@@ -10,6 +10,8 @@
 #include "core/Painter.h"
 #include "graph/EquationList.h"
 
+struct CurveSamples;  // a curve's samples for the search, made in Intersections.cpp
+
 // Intersection points of every pair (i < j, list order) of curves. Two polynomial
 // curves (line, quadratic, cubic, quartic): the difference polynomial is solved
 // at its true degree, wherever the roots lie; a pair whose curves are equal, or
@@ -27,8 +29,6 @@ std::vector<PointF> ComputeIntersections(const EquationList& equations);
 // only when one of its curves changed shape (EquationObject::shapeStamp), so a
 // drag of one curve among n costs n − 1 pairs, not n²/2, and a repaint that
 // changed no curve costs none.
-struct CurveSamples;
-
 class IntersectionCache {
 public:
     // The intersections of `equations`, as ComputeIntersections gives them.
