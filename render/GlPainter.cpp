@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <list>
+#include <optional>
 #include <cmath>
 #include <utility>
 
@@ -49,6 +50,17 @@ struct WindowMapping {
         return gluUnProject(wx, wy, wz, modelview, projection, viewport, &x, &y, &z) == GL_TRUE;
     }
 };
+
+// Where graph units land in window pixels under the current matrices, as
+// one affine map; none when the matrices cannot be inverted.
+std::optional<PixelMapping> PixelsOf(const WindowMapping& map)
+{
+    double ox = 0, oy = 0, oz = 0, xx = 0, xy = 0, xz = 0, yx = 0, yy = 0, yz = 0;
+    if (!map.toWindow(0.0, 0.0, ox, oy, oz) || !map.toWindow(1.0, 0.0, xx, xy, xz) ||
+        !map.toWindow(0.0, 1.0, yx, yy, yz))
+        return std::nullopt;
+    return PixelMapping{xx - ox, yx - ox, ox, xy - oy, yy - oy, oy};
+}
 
 }  // namespace
 
@@ -128,12 +140,8 @@ void GlPainter::polyline(std::span<const PointF> points, bool closed)
     constexpr size_t kWorthThinning = 16;
     constexpr double kTolerance = 0.2;
     if (points.size() >= kWorthThinning) {
-        const WindowMapping map;
-        double ox = 0, oy = 0, oz = 0, xx = 0, xy = 0, xz = 0, yx = 0, yy = 0, yz = 0;
-        if (map.toWindow(0.0, 0.0, ox, oy, oz) && map.toWindow(1.0, 0.0, xx, xy, xz) &&
-            map.toWindow(0.0, 1.0, yx, yy, yz)) {
-            const PixelMapping pixels{xx - ox, yx - ox, ox, xy - oy, yy - oy, oy};
-            SimplifyPolyline(points, pixels, kTolerance, thinned_);
+        if (const auto pixels = PixelsOf(WindowMapping())) {
+            SimplifyPolyline(points, *pixels, kTolerance, thinned_);
             draw(closed ? GL_LINE_LOOP : GL_LINE_STRIP, thinned_);
             return;
         }
@@ -328,8 +336,7 @@ void GlPainter::discs(std::span<const PointF> centres, double radius, bool fille
     auto shows = [&](const PointF& c) { return c.x >= left && c.x <= right && c.y >= bottom && c.y <= top; };
     scratch_.clear();
     if (filled && mapped) {
-        double ox = 0, oy = 0, oz = 0, ex = 0, ey = 0, ez = 0;
-        if (map.toWindow(0.0, 0.0, ox, oy, oz) && map.toWindow(rx, 0.0, ex, ey, ez)) {
+        if (const auto pixels = PixelsOf(map)) {
             for (const PointF& c : centres)
                 if (shows(c))
                     scratch_.push_back(c);
@@ -350,7 +357,7 @@ void GlPainter::discs(std::span<const PointF> centres, double radius, bool fille
                     inner = RectF(-HUGE_VALF, HUGE_VALF, HUGE_VALF, -HUGE_VALF);  // nothing is surely inside
                 }
             }
-            if (sprites_.draw(scratch_, rx, ry, std::hypot(ex - ox, ey - oy), inner))
+            if (sprites_.draw(scratch_, rx, ry, rx * std::hypot(pixels->xx, pixels->yx), inner))
                 return;
         }
     }
@@ -517,12 +524,11 @@ PixelSize GlPainter::equationImage(const std::string& latex, PointF corner)
 
 double GlPainter::yUnitsPerXUnit() const
 {
-    const WindowMapping map;
-    double ox = 0, oy = 0, oz = 0, xx = 0, xy = 0, xz = 0, yx = 0, yy = 0, yz = 0;
-    if (!map.toWindow(0.0, 0.0, ox, oy, oz) || !map.toWindow(1.0, 0.0, xx, xy, xz) ||
-        !map.toWindow(0.0, 1.0, yx, yy, yz))
+    const auto pixels = PixelsOf(WindowMapping());
+    if (!pixels)
         return 1.0;
-    const double ratio = std::hypot(xx - ox, xy - oy) / std::hypot(yx - ox, yy - oy);
+    // Pixels along one unit of x over pixels along one unit of y.
+    const double ratio = std::hypot(pixels->xx, pixels->yx) / std::hypot(pixels->xy, pixels->yy);
     return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0;
 }
 

@@ -53,9 +53,8 @@ TEST(ImageExport, LowerLeftOfTheGlPictureIsTheLastRowFirstColumn) {
     EXPECT_EQ(image.pixel(0, 0), qRgba(255, 255, 255, 255));
 }
 
-// Non-white pixels of a picture.
-// Pixels darker than `below` in some channel: 160 finds the strokes, a value
-// near 255 also finds the light grid.
+// Pixels of a picture darker than `below` in some channel: 160 finds the
+// strokes, a value near 255 also finds the light grid.
 std::vector<bool> Ink(const QImage& image, int below = 160) {
     std::vector<bool> ink(size_t(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y)
